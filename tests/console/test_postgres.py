@@ -1,0 +1,94 @@
+"""The program gives the same on a database on a server as on a file."""
+
+import os
+import subprocess
+import unittest
+from pathlib import Path
+
+from console import ConsoleTest, call
+
+SERVER = os.environ.get("AUTONOTIFY_TEST_DATABASE")
+
+
+@unittest.skipUnless(SERVER, "AUTONOTIFY_TEST_DATABASE names no server")
+class PostgresTest(ConsoleTest):
+    """Each test has firm.db and a schema of the same content."""
+
+    number = 0
+
+    def setUp(self):
+        super().setUp()
+        PostgresTest.number += 1
+        self.schema = f"console_{os.getpid()}_{self.number}"
+        joint = "&" if "?" in SERVER else "?"
+        self.url = f"{SERVER}{joint}options=-csearch_path%3D{self.schema}"
+        self.psql(f"CREATE SCHEMA {self.schema}")
+        self.addCleanup(self.psql, f"DROP SCHEMA {self.schema} CASCADE")
+
+    def psql(self, statement):
+        done = subprocess.run(["psql", "-XqAt", "-v", "ON_ERROR_STOP=1", SERVER, "-c", statement],
+                              capture_output=True, text=True, timeout=60)
+        self.assertEqual(0, done.returncode, done.stderr)
+        return done.stdout.splitlines()
+
+    def on_server(self, *arguments):
+        return call(self.folder, "--outbox", self.outbox(), *arguments, database=self.url)
+
+    def outbox(self):
+        folder = Path(self.folder, "server.outbox")
+        folder.mkdir(exist_ok=True)
+        return folder
+
+    def make(self):
+        made = self.on_server("init", "--demo", *self.demo)
+        self.assertEqual(("", 0), (made.err, made.code))
+
+    def compare(self, *arguments):
+        """Runs the command on both; gives what they had to say."""
+        here, there = self.run_program(*arguments), self.on_server(*arguments)
+        self.assertEqual((here.out, here.err, here.code), (there.out, there.err, there.code),
+                         " ".join(map(str, arguments)))
+        return here
+
+    def test_a_day_at_the_desk(self):
+        self.make()
+        self.compare("tasks")
+        self.compare("due")
+        for task in self.sql("SELECT ScheduleID FROM Schedule WHERE Closed=0 AND notifyType=0 AND "
+                             "DueDate>'2026-06-01' ORDER BY ScheduleID LIMIT 8"):
+            self.compare("explain", *task)
+            self.compare("merge", *task)
+            self.compare("arm", *task, "--channel", "email,fax,letter,phone")
+        armed = self.one("SELECT max(ClientNotificationID) FROM ClientNotification")
+        for row in range(armed - 20, armed + 1):
+            self.compare("--json", "show", row)
+        self.compare("move", armed, "2026-05-04")
+        self.compare("cancel", armed - 1)
+        self.compare("disarm", self.one("SELECT ScheduleIDNum FROM ClientNotification WHERE "
+                                        "ClientNotificationID=?", armed - 8), "--channel", "fax")
+        self.compare("send", "--due", "--dry-run")
+        self.compare("send", "--due")
+        self.assertEqual(len(self.messages()), len(list(self.outbox().glob("*.eml"))))
+        self.compare("due")
+        self.compare("--json", "tasks", "--until", "2026-08-01")
+        self.compare("show", 999999)
+
+    def test_a_new_firm_and_what_is_refused(self):
+        self.assertIn("holds no database", self.on_server("due").err)
+        self.assertEqual(3, self.on_server("due").code)
+        made = self.on_server("init", "--firm", "Müller & Söhne")
+        self.assertEqual(("", 0), (made.err, made.code))
+        again = self.on_server("init")
+        self.assertIn("holds a database already", again.err)
+        self.assertEqual(1, again.code)
+        secret = call(self.folder, "due", database="postgresql://user:s3cret@host/firm")
+        self.assertEqual(3, secret.code)
+        self.assertNotIn("s3cret", secret.err)
+        unnamed = call(self.folder, "init", "--demo", *self.demo, database=self.url)
+        self.assertEqual(1, unnamed.code)
+
+    def test_emails_need_an_outbox_that_was_named(self):
+        self.make()
+        run = call(self.folder, "send", self.due_email(), database=self.url)
+        self.assertEqual(1, run.code)
+        self.assertIn("name one (--outbox)", run.err)

@@ -1,0 +1,184 @@
+#include "host/database/dialect/DatabaseError.h"
+#include "host/database/schema/Schema.h"
+#include "tests/database/conformance.h"
+#include "tests/postgres/PostgresSchema.h"
+
+namespace autonotify::host {
+namespace {
+
+using namespace conformance;
+
+constexpr const char* allNotifications =
+    "SELECT ClientNotification.* FROM ClientNotification ORDER BY ClientNotificationID;";
+
+/// The description of the failure with this number.
+template <class Call>
+std::string descriptionOf(int number, Call&& call) {
+  try {
+    call();
+  } catch (const DatabaseError& error) {
+    EXPECT_EQ(error.number(), number) << error.description();
+    return error.description();
+  }
+  ADD_FAILURE() << "no failure";
+  return {};
+}
+
+class PostgresTest : public testing::Test {
+ protected:
+  /// Ends the connections of this test's own name, which others don't have.
+  void endConnections() {
+    schema.execute(
+        "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE "
+        "application_name = '" +
+        schema.name() + "'");
+  }
+
+  PostgresSchema schema;
+  std::unique_ptr<PostgresDatabase> desk =
+      openPostgres(schema.url() + "&application_name=" + schema.name());
+};
+
+TEST(PostgresOpening, WhatCannotBeOpenedIsToldApart) {
+  PostgresSchema schema(false);
+  const auto opening = [&] { openPostgres(schema.url()); };
+  descriptionOf(database_error::foreign, opening);
+  schema.execute("CREATE TABLE " + schema.name() + ".Recipes (Name TEXT)");
+  descriptionOf(database_error::foreign, opening);
+  descriptionOf(database_error::foreign, [&] { createPostgres(schema.url()); });
+  schema.execute("DROP TABLE " + schema.name() + ".Recipes");
+
+  createPostgres(schema.url());
+  descriptionOf(database_error::unfinished, opening);
+  finishPostgres(*createPostgres(schema.url()));
+  opening();
+  descriptionOf(database_error::alreadyExists, [&] { createPostgres(schema.url()); });
+  schema.execute("UPDATE " + schema.name() +
+                 ".autonotify_version SET schema_version = " + std::to_string(schemaVersion + 1));
+  descriptionOf(database_error::newerSchema, opening);
+  schema.execute("UPDATE " + schema.name() + ".autonotify_version SET application = 1");
+  descriptionOf(database_error::foreign, opening);
+
+  descriptionOf(database_error::foreign, [&] {
+    openPostgres(PostgresSchema::server() + "&options=-csearch_path%3Dnone_such");
+  });
+  descriptionOf(database_error::cannotOpen, [] { openPostgres("postgresql:///x?host=/none"); });
+}
+
+TEST(PostgresOpening, PasswordsAreRefusedAndNotShown) {
+  for (const char* url :
+       {"postgresql://user:s3cret@host/firm", "postgres://:s3cret@host/firm",
+        "postgresql://host/firm?password=s3cret&port=1",
+        "postgresql://host/firm?sslpassword=s3cret", "postgresql://user:s3cret@host:%zz/firm"}) {
+    const std::string words = descriptionOf(database_error::cannotOpen, [&] { openPostgres(url); });
+    EXPECT_EQ(words.find("s3cret"), std::string::npos) << words;
+    EXPECT_EQ(ServerAddress::shown(url).find("s3cret"), std::string::npos) << url;
+  }
+  EXPECT_EQ(ServerAddress::shown("postgresql://user:s3cret@host:1/firm?a=b"),
+            "postgresql://user@host:1/firm?a=b");
+  EXPECT_EQ(ServerAddress::shown("a:b@c.db"), "a:b@c.db");
+}
+
+TEST_F(PostgresTest, LongResultsAreStreamedWhileOthersAreRead) {
+  const int total = 3 * PostgresDriver::window + 1;
+  schema.execute("INSERT INTO " + schema.name() + ".ClientNotification (Field1) SELECT 'n' || n " +
+                 "FROM generate_series(1, " + std::to_string(total) + ") AS n");
+  const std::vector<Id> ids{1, 2};
+  const RecordsetHandle old = open(*desk, notification(ids[0]));
+  const RecordsetHandle rows =
+      open(*desk, allNotifications, LockMode::readOnly, CursorMode::forwardOnly);
+  for (int i = 1; i <= total; ++i, desk->moveNext(rows)) {
+    ASSERT_FALSE(desk->isEndOfRecordset(rows));
+    ASSERT_EQ(desk->getFieldValue(rows, "Field1"), Value("n" + std::to_string(i)));
+    if (i % 200 == 0) {
+      EXPECT_EQ(desk->getFieldValue(old, "Field1"), Value("n1"));
+      EXPECT_EQ(errorOf([&] { open(*desk, "SELECT Nothing.* FROM Nothing;"); }),
+                database_error::statementFailed);
+    }
+  }
+  EXPECT_TRUE(desk->isEndOfRecordset(rows));
+
+  // One that is left halfway through is in nobody's way.
+  const RecordsetHandle left = open(*desk, allNotifications);
+  desk->moveNext(left);
+  desk->closeRecordset(left);
+  update(*desk, open(*desk, notification(ids[1])), "Field1", "changed");
+  EXPECT_EQ(field(*desk, ids[1], "Field1"), Value("changed"));
+}
+
+TEST_F(PostgresTest, AnUnfitValueFailsItsStatementAlone) {
+  const Id id = addNotification(*desk, {{"Field1", "kept"}});
+  EXPECT_EQ(errorOf([&] {
+              open(*desk, "SELECT Field1 FROM ClientNotification WHERE SentByUserIDNum='x';");
+            }),
+            database_error::statementFailed);
+  EXPECT_EQ(field(*desk, id, "Field1"), Value("kept"));
+}
+
+TEST_F(PostgresTest, KeysGoOnBehindThoseThatWereGiven) {
+  const auto other = schema.connect();
+  for (const Id given : {7, 90, 5000, 4000}) {
+    const std::string key = std::to_string(given);
+    EXPECT_EQ(addNotification(*desk, {{"ClientNotificationID", key}}), given);
+    const Id next = addNotification(*other, {});
+    EXPECT_GT(next, given);
+    EXPECT_LT(next, 5100);
+  }
+  EXPECT_EQ(errorOf([&] {
+              addNotification(*desk, {{"ClientNotificationID", "90"}});
+            }),
+            database_error::constraint);
+  addNotification(*desk, {{"ClientNotificationID", "2147483647"}});
+  EXPECT_EQ(errorOf([&] { addNotification(*desk, {}); }), database_error::keysExhausted);
+}
+
+TEST_F(PostgresTest, AnEndedConnectionIsMadeAnewAndNothingIsRepeated) {
+  const Id id = addNotification(*desk, {{"Field1", "old"}});
+  const RecordsetHandle rows = open(*desk, notification(id));
+  endConnections();
+  update(*desk, rows, "Field1", "new");
+  endConnections();
+  EXPECT_TRUE(desk->isDatabaseOpen());
+  EXPECT_EQ(field(*desk, id, "Field1"), Value("new"));
+
+  schema.execute("INSERT INTO " + schema.name() +
+                 ".ClientNotification (Field1) SELECT 'n' FROM generate_series(1, 1000)");
+  const RecordsetHandle streamed = open(*desk, allNotifications);
+  endConnections();
+  const std::string words = descriptionOf(database_error::connectionLost, [&] {
+    while (!desk->isEndOfRecordset(streamed)) desk->moveNext(streamed);
+  });
+  EXPECT_NE(words.find("connection to the database server was lost"), std::string::npos) << words;
+  EXPECT_EQ(field(*desk, id, "Field1"), Value("new"));
+  EXPECT_EQ(desk->getRecordCount(streamed), 1001);
+}
+
+TEST_F(PostgresTest, ALockedRowIsWaitedForAndADeadConnectionFreesIt) {
+  const Id id = addNotification(*desk, {{"Field1", "old"}});
+  PostgresConnection other{ServerAddress(schema.url())};
+  {
+    const auto scope = other.beginWriting();
+    other.execute("UPDATE ClientNotification SET Field1 = 'lost'");
+    const auto impatient = openPostgres(PostgresSchema::server() + "&options=-csearch_path%3D" +
+                                        schema.name() + "%20-clock_timeout%3D50");
+    const RecordsetHandle rows = open(*impatient, notification(id));
+    EXPECT_EQ(errorOf([&] { update(*impatient, rows, "Field1", "new"); }), database_error::locked);
+    EXPECT_EQ(impatient->getFieldValue(rows, "Field1"), Value("old"));
+  }
+  update(*desk, open(*desk, notification(id)), "Field1", "new");
+  EXPECT_EQ(field(*desk, id, "Field1"), Value("new"));
+}
+
+TEST_F(PostgresTest, RowsOfOtherProgramsAreRead) {
+  schema.execute("INSERT INTO " + schema.name() +
+                 ".ClientNotification (Field1, SentTime) VALUES (NULL, '2026-04-30 14:05:09.4')");
+  EXPECT_EQ(field(*desk, 1, "SentTime"), Value(DateTime::of(2026, 4, 30, 14, 5, 9)));
+  EXPECT_TRUE(field(*desk, 1, "Field1").isNull());
+  const RecordsetHandle rows = open(
+      *desk, "SELECT AVG(ScheduleIDNum) AS Mean, MAX(SentTime) AS Last FROM ClientNotification;");
+  EXPECT_EQ(desk->getFieldValue(rows, "mean"), Value(-1.0));
+  EXPECT_EQ(desk->getFieldValue(rows, "LAST"), Value(DateTime::of(2026, 4, 30, 14, 5, 9)));
+}
+
+}  // namespace
+}  // namespace autonotify::host
