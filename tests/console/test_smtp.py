@@ -184,6 +184,8 @@ class Smtp(ConsoleTest):
             run = self.send(url)
             self.assertEqual((run.code, run.out), (2, ""), url)
             self.assertIn("names no mail server", run.err)
+        run = self.send("smtp://clerk:secret@127.0.0.1:25")
+        self.assertEqual((run.code, "in a file" in run.err, "secret" in run.err), (2, True, False))
 
 
 if __name__ == "__main__":
