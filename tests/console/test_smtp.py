@@ -26,13 +26,14 @@ class Smtp(ConsoleTest):
         self.mails.mkdir()
         self.row = self.due_email()
 
-    def serve(self, mode):
+    def serve(self, mode, scheme="smtp-plain", user=""):
+        """The address of a server that behaves so."""
         server = subprocess.Popen([PYTHON, SERVER, mode, self.mails], stdout=subprocess.PIPE,
                                   text=True)
         self.addCleanup(server.stdout.close)
         self.addCleanup(server.wait)
         self.addCleanup(server.kill)
-        return int(server.stdout.readline())
+        return f"{scheme}://{user}127.0.0.1:{int(server.stdout.readline())}"
 
     def send(self, url, *options, **environment):
         return self.run_program("--smtp", url, "send", self.row, *options, **environment)
@@ -58,69 +59,53 @@ class Smtp(ConsoleTest):
 
     def test_a_message_reaches_all_and_shows_no_bcc(self):
         text = "Dear Zoë,\n.\n..two dots\n" + "long " * 400 + "\n\u2019\U0001F600"
-        self.sql("UPDATE ClientNotification SET Field1='Zoë Roy <zoe@x.example>, b@x.example',"
-                 "Field2='c@x.example', Field3='hidden@x.example; b@x.example', Field4=?, Memo=?"
-                 " WHERE ClientNotificationID=?",
-                 "Été: your return\r\nBcc: evil@x.example", text, self.row)
-        run = self.send(f"smtp-plain://127.0.0.1:{self.serve('take')}")
-        self.assertEqual((run.code, run.err), (0, ""))
+        self.write(self.row, Field1="Zoë Roy <zoe@x.example>, b@x.example", Field2="c@x.example",
+                   Field3="hidden@x.example; b@x.example", Memo=text,
+                   Field4="Été: your return\r\nBcc: evil@x.example")
+        self.done(f"--smtp {self.serve('take')} send {self.row}")
         ((envelope, message),) = self.taken()
-        self.assertEqual(envelope["to"], ["zoe@x.example", "b@x.example", "c@x.example",
-                                          "hidden@x.example"])
+        everyone = ["zoe@x.example", "b@x.example", "c@x.example", "hidden@x.example"]
+        self.assertEqual(envelope["to"], everyone)
         self.assertEqual(envelope["from"], message["From"].addresses[0].addr_spec)
-        self.assertEqual([a.addr_spec for a in message["To"].addresses],
-                         ["zoe@x.example", "b@x.example"])
+        self.assertEqual([a.addr_spec for a in message["To"].addresses], everyone[:2])
         self.assertEqual(message["To"].addresses[0].display_name, "Zoë Roy")
         self.assertIsNone(message["Bcc"])
         self.assertEqual(message["Subject"], "Été: your return Bcc: evil@x.example")
         self.assertEqual(message.get_content().replace("\r\n", "\n"), text + "\n")
-        self.assertEqual(self.state(self.row), (1, 2))
+        self.assertEqual((self.state(self.row), self.messages()), ((1, 2), []))
         self.assertEqual(len(self.messages("firm.db.outbox/sent")), 1)
-        self.assertEqual(self.messages(), [])
+        self.assertEqual((self.send("smtp-plain://127.0.0.1:1").code, len(self.taken())), (1, 1))
 
-        again = self.send("smtp-plain://127.0.0.1:1")
-        self.assertNotEqual(again.code, 0)
-        self.assertEqual(len(self.taken()), 1)
-
-    def test_a_server_that_refuses_leaves_nothing_behind(self):
-        for mode, words in (("refuse-recipient", "550 5.1.1 No such person here"),
-                            ("refuse-message", "554 5.7.1 We do not like the look of it"),
-                            ("drop", "The mail server")):
+    def test_servers_that_do_not_take_it(self):
+        unknown = "It may have taken the message all the same."
+        for mode, words, kept in (("refuse-recipient", "550 5.1.1 No such person here", 0),
+                                  ("refuse-message", "554 5.7.1 We do not like the look of it", 0),
+                                  ("drop", "The mail server", 0),
+                                  ("silent", "The mail server does not answer.", 0),
+                                  ("silent-data", "The mail server does not answer.", 0),
+                                  ("silent-body", "The mail server does not answer.", 0),
+                                  ("vanish", unknown, 1), ("old-vanish", unknown, 1),
+                                  ("silent-end", unknown, 1)):
+            # Some are too long to be on their way as a whole.
+            lines = 1500000 if mode in ("drop", "silent-body") else 1
+            self.write(self.row, Memo="one line\n" * lines)
+            started = time.monotonic()
             with self.subTest(mode):
-                if mode == "drop":  # too long to be on its way as a whole
-                    self.sql("UPDATE ClientNotification SET Memo=? WHERE ClientNotificationID=?",
-                             "one line\n" * 1500000, self.row)
-                run = self.send(f"smtp-plain://127.0.0.1:{self.serve(mode)}")
-                self.assertEqual((run.code, self.state(self.row), self.messages()), (1, (0, 1), []))
-                self.assertIn(words, run.err)
-        run = self.send("smtp-plain://127.0.0.1:1")
-        self.assertIn("The mail server cannot be reached.", run.err)
-
-    def test_a_silent_server_is_given_up_in_time(self):
-        self.sql("UPDATE ClientNotification SET Memo=? WHERE ClientNotificationID=?",
-                 "one line\n" * 1500000, self.row)
-        for mode in ("silent", "silent-data", "silent-body"):
-            with self.subTest(mode):
-                started = time.monotonic()
-                run = self.send(f"smtp-plain://127.0.0.1:{self.serve(mode)}",
-                                environment={"HVNOTIFY_SMTP_TIMEOUT": "2"})
+                run = self.send(self.serve(mode), environment={"HVNOTIFY_SMTP_TIMEOUT": "2"})
                 self.assertLess(time.monotonic() - started, 30)
-                self.assertEqual((run.code, self.state(self.row), self.messages()), (1, (0, 1), []))
-                self.assertIn("The mail server does not answer.", run.err)
+                self.assertIn(words, run.err)
+                self.assertEqual((run.code, self.state(self.row), len(self.messages())),
+                                 (1, (0, 1), kept))
+                for message in self.messages():
+                    message.unlink()
+        self.assertIn("The mail server cannot be reached.",
+                      self.send("smtp-plain://127.0.0.1:1").err)
         for seconds in ("0", "-1", "x"):
             self.assertEqual(self.run_program("--smtp-timeout", seconds, "due").code, 2)
 
     def test_what_cannot_be_known_is_said_and_not_sent_again(self):
-        for mode in ("vanish", "old-vanish", "silent-end"):
-            with self.subTest(mode):
-                run = self.send(f"smtp-plain://127.0.0.1:{self.serve(mode)}",
-                                environment={"HVNOTIFY_SMTP_TIMEOUT": "2"})
-                self.assertEqual(run.code, 1)
-                self.assertIn("It may have taken the message all the same.", run.err)
-                self.assertEqual((self.state(self.row), len(self.messages())), ((0, 1), 1))
-                if mode != "silent-end":
-                    self.messages()[0].unlink()
-        url = f"smtp-plain://127.0.0.1:{self.serve('take')}"
+        self.send(self.serve("vanish"))
+        url = self.serve("take")
         run = self.send(url)
         self.assertEqual((run.code, self.taken()), (1, []))
         self.assertIn("It is not known whether the message went out", run.err)
@@ -131,52 +116,44 @@ class Smtp(ConsoleTest):
                          email.message_from_bytes(kept.read_bytes())["Message-ID"])
 
     def test_safe_connections_check_who_the_server_is(self):
+        def is_refused(url, words="The mail server does not prove who it is.", **environment):
+            mails = len(self.taken())
+            self.assertIn(words, self.send(url, environment=environment).err, url)
+            self.assertEqual((len(self.taken()), self.messages()), (mails, []), url)
+
         self.certify("mail.example")
-        for mode, scheme in (("tls", "smtps"), ("starttls", "smtp")):
-            with self.subTest(mode):
-                url = f"{scheme}://127.0.0.1:{self.serve(mode)}"
-                run = self.send(url)
-                self.assertIn("The mail server does not prove who it is.", run.err)
-                self.assertEqual((self.taken(), self.messages()), ([], []))
+        is_refused(self.serve("tls", "smtps"))
+        url = self.serve("starttls", "smtp")
+        is_refused(url)
         trusted = {"SSL_CERT_FILE": str(self.mails / "server.crt")}
         self.assertEqual(self.send(url, environment=trusted).code, 0)
         self.assertEqual(len(self.taken()), 1)
         self.row = self.arm()[1][0]
         for fault in ({"address": "127.0.0.2"}, {"days": -1}):  # another server's, and run out
-            with self.subTest(fault):
-                self.certify("mail.example", **fault)
-                run = self.send(f"smtps://127.0.0.1:{self.serve('tls')}", environment=trusted)
-                self.assertIn("The mail server does not prove who it is.", run.err)
-                self.assertEqual((len(self.taken()), self.messages()), (1, []))
-        plain = self.serve("take")
-        self.assertIn("The mail server offers no safe connection.",
-                      self.send(f"smtp://127.0.0.1:{plain}").err)
+            self.certify("mail.example", **fault)
+            is_refused(self.serve("tls", "smtps"), **trusted)
+        is_refused(self.serve("take", "smtp"), "The mail server offers no safe connection.")
 
     def test_a_login_needs_the_password_of_a_file(self):
         self.certify("mail.example")
         trusted = {"SSL_CERT_FILE": str(self.mails / "server.crt")}
-        url = f"smtp://clerk@127.0.0.1:{self.serve('login')}"
+        url = self.serve("login", "smtp", "clerk@")
         secret = self.folder / "secret"
         for password, code in (("wrong", 1), ("s3cret#", 0)):
             secret.write_text(password + "\n")
-            run = self.run_program("--smtp", url, "--smtp-password-file", secret, "send", self.row,
-                                   environment=trusted)
-            self.assertEqual(run.code, code, run.err)
-            self.assertEqual("does not accept the user" in run.err, code == 1)
+            run = self.send(url, "--smtp-password-file", secret, environment=trusted)
+            self.assertEqual((run.code, "does not accept the user" in run.err), (code, code == 1))
             self.assertNotIn(password, run.out + run.err)
         self.assertTrue(self.taken()[0][0]["login"])
 
     def test_thousands_of_recipients_are_each_told_once(self):
         for separator in (", ", ";"):
-            with self.subTest(separator):
-                recipients = [f"p{number}@x.example" for number in range(5000)]
-                self.sql("UPDATE ClientNotification SET Field1=?, Field2=?, NotificationSent=FALSE "
-                         "WHERE ClientNotificationID=?", separator.join(recipients),
-                         separator.join(recipients[:9]), self.row)
-                run = self.send(f"smtp-plain://127.0.0.1:{self.serve('take')}")
-                self.assertEqual((run.code, run.err), (0, ""))
-                self.assertEqual(self.taken()[-1][0]["to"], recipients)
-                self.row = self.arm()[1][0]
+            recipients = [f"p{number}@x.example" for number in range(5000)]
+            self.write(self.row, Field1=separator.join(recipients),
+                       Field2=separator.join(recipients[:9]))
+            self.done(f"--smtp {self.serve('take')} send {self.row}")
+            self.assertEqual(self.taken()[-1][0]["to"], recipients, separator)
+            self.row = self.arm()[1][0]
 
     def test_addresses_of_servers_are_checked(self):
         for url in ("mail.example", "http://mail.example", "smtp://", "smtp://a b", "smtp://h:0",
@@ -186,7 +163,3 @@ class Smtp(ConsoleTest):
             self.assertIn("names no mail server", run.err)
         run = self.send("smtp://clerk:secret@127.0.0.1:25")
         self.assertEqual((run.code, "in a file" in run.err, "secret" in run.err), (2, True, False))
-
-
-if __name__ == "__main__":
-    unittest.main()
