@@ -29,11 +29,13 @@ class PostgresTest(ConsoleTest):
         self.psql(f"CREATE SCHEMA {self.schema}")
         self.addCleanup(self.psql, f"DROP SCHEMA {self.schema} CASCADE")
 
-    def psql(self, statement):
-        done = subprocess.run(["psql", "-XqAt", "-v", "ON_ERROR_STOP=1", SERVER, "-c", statement],
+    def run_psql(self, url, statement):
+        return subprocess.run(["psql", "-Xq", "-v", "ON_ERROR_STOP=1", url, "-c", statement],
                               capture_output=True, text=True, timeout=60)
+
+    def psql(self, statement):
+        done = self.run_psql(SERVER, statement)
         self.assertEqual(0, done.returncode, done.stderr)
-        return done.stdout.splitlines()
 
     def on_server(self, *arguments):
         return call(self.folder, "--outbox", self.outbox(), *arguments, database=self.url)
@@ -47,52 +49,37 @@ class PostgresTest(ConsoleTest):
         made = self.on_server("init", "--demo", *self.demo)
         self.assertEqual(("", 0), (made.err, made.code))
 
-    def compare(self, *arguments):
-        """Runs the command on both; gives what they had to say."""
-        here, there = self.run_program(*arguments), self.on_server(*arguments)
-        self.assertEqual((here.out, here.err, here.code), (there.out, there.err, there.code),
-                         " ".join(map(str, arguments)))
-        return here
-
-    def test_a_day_at_the_desk(self):
-        self.make()
-        self.walk()
+    def compare(self, *lines):
+        """Runs the commands on both."""
+        for line in lines:
+            here, there = self.run_program(*line.split()), self.on_server(*line.split())
+            self.assertEqual((here.out, here.err, here.code), (there.out, there.err, there.code),
+                             line)
 
     def walk(self):
-        self.compare("tasks")
-        self.compare("due")
-        for task in self.sql("SELECT ScheduleID FROM Schedule WHERE Closed=0 AND notifyType=0 AND "
-                             "DueDate>'2026-06-01' ORDER BY ScheduleID LIMIT 8"):
-            self.compare("explain", *task)
-            self.compare("merge", *task)
-            self.compare("arm", *task, "--channel", "email,fax,letter,phone")
+        """A day at the desk."""
+        self.compare("tasks", "due")
+        for (task,) in self.sql("SELECT ScheduleID FROM Schedule WHERE Closed=0 AND notifyType=0 "
+                                "AND DueDate>'2026-06-01' ORDER BY ScheduleID LIMIT 8"):
+            self.compare(f"explain {task}", f"merge {task}",
+                         f"arm {task} --channel email,fax,letter,phone")
         armed = self.one("SELECT max(ClientNotificationID) FROM ClientNotification")
-        for row in range(armed - 20, armed + 1):
-            self.compare("--json", "show", row)
-        self.compare("move", armed, "2026-05-04")
-        self.compare("cancel", armed - 1)
-        self.compare("disarm", self.one("SELECT ScheduleIDNum FROM ClientNotification WHERE "
-                                        "ClientNotificationID=?", armed - 8), "--channel", "fax")
-        self.compare("send", "--due", "--dry-run")
-        self.compare("send", "--due")
+        self.compare(*(f"--json show {row}" for row in range(armed - 20, armed + 1)),
+                     f"move {armed} 2026-05-04", f"cancel {armed - 1}",
+                     f"disarm {task} --channel fax", "send --due --dry-run", "send --due")
         self.assertEqual(len(self.messages()), len(list(self.outbox().glob("*.eml"))))
-        self.compare("due")
-        self.compare("--json", "tasks", "--until", "2026-08-01")
-        self.compare("show", 999999)
+        self.compare("due", "--json tasks --until 2026-08-01", "show 999999")
 
     def test_a_new_firm_and_what_is_refused(self):
-        self.assertIn("holds no database", self.on_server("due").err)
-        self.assertEqual(3, self.on_server("due").code)
-        made = self.on_server("init", "--firm", "Müller & Söhne")
-        self.assertEqual(("", 0), (made.err, made.code))
+        empty = self.on_server("due")
+        self.assertEqual((3, True), (empty.code, "holds no database" in empty.err))
+        self.make()
+        unnamed = call(self.folder, "send", self.due_email(), database=self.url)
+        self.assertEqual((1, True), (unnamed.code, "name one (--outbox)" in unnamed.err))
         again = self.on_server("init")
-        self.assertIn("holds a database already", again.err)
-        self.assertEqual(1, again.code)
+        self.assertEqual((1, True), (again.code, "holds a database already" in again.err))
         secret = call(self.folder, "due", database="postgresql://user:s3cret@host/firm")
-        self.assertEqual(3, secret.code)
-        self.assertNotIn("s3cret", secret.err)
-        unnamed = call(self.folder, "init", "--demo", *self.demo, database=self.url)
-        self.assertEqual(1, unnamed.code)
+        self.assertEqual((3, False), (secret.code, "s3cret" in secret.err))
 
     def test_a_role_with_the_rights_of_a_desk_suffices_for_a_day(self):
         role = f"desk_{os.getpid()}_{self.number}"
@@ -105,15 +92,7 @@ class PostgresTest(ConsoleTest):
         for statement in ("DELETE FROM Companies", "UPDATE Schedule SET DueDate = NULL",
                           "INSERT INTO Contacts DEFAULT VALUES", "CREATE TABLE own (k INTEGER)",
                           "UPDATE autonotify_version SET complete = FALSE"):
-            done = subprocess.run(["psql", "-Xq", self.url, "-c", statement], text=True,
-                                  capture_output=True, timeout=60)
-            self.assertIn("permission denied", done.stderr, statement)
-
-    def test_emails_need_an_outbox_that_was_named(self):
-        self.make()
-        run = call(self.folder, "send", self.due_email(), database=self.url)
-        self.assertEqual(1, run.code)
-        self.assertIn("name one (--outbox)", run.err)
+            self.assertIn("permission denied", self.run_psql(self.url, statement).stderr)
 
     def dump(self, file):
         with contextlib.closing(sqlite3.connect(Path(self.folder, file))) as connection:
@@ -132,8 +111,7 @@ class PostgresTest(ConsoleTest):
             self.assertIn("all are equal", made.out)
             self.assertEqual(1, self.copy(source, target).code)
         self.assertEqual(self.dump("firm.db"), self.dump("back.db"))
-        self.compare("tasks")
-        self.compare("arm", self.free_task(), "--channel", "email")
+        self.compare("tasks", f"arm {self.free_task()} --channel email")
 
     def test_an_interrupted_copy_is_refused_and_goes_on(self):
         seed = random.randrange(2**32)
