@@ -75,14 +75,17 @@ TEST(PostgresOpening, PasswordsAreRefusedAndNotShown) {
   for (const char* url :
        {"postgresql://user:s3cret@host/firm", "postgres://:s3cret@host/firm",
         "postgresql://host/firm?password=s3cret&port=1",
-        "postgresql://host/firm?sslpassword=s3cret", "postgresql://user:s3cret@host:%zz/firm"}) {
+        "postgresql://host/firm?sslpassword=s3cret", "postgresql://user:s3cret@host:%zz/firm",
+        "POSTGRES://user:s3cret@host/firm", "postgresql://user:s3cret/@host/firm"}) {
     const std::string words = descriptionOf(database_error::cannotOpen, [&] { openPostgres(url); });
     EXPECT_EQ(words.find("s3cret"), std::string::npos) << words;
     EXPECT_EQ(ServerAddress::shown(url).find("s3cret"), std::string::npos) << url;
   }
   EXPECT_EQ(ServerAddress::shown("postgresql://user:s3cret@host:1/firm?a=b"),
             "postgresql://user@host:1/firm?a=b");
-  EXPECT_EQ(ServerAddress::shown("a:b@c.db"), "a:b@c.db");
+  for (const char* text :
+       {"a:b@c.db", "postgresql://host:1/firm?user=a@b&options=-csearch_path%3Dx"})
+    EXPECT_EQ(ServerAddress::shown(text), text);
 }
 
 TEST_F(PostgresTest, LongResultsAreStreamedWhileOthersAreRead) {
