@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "host/database/dialect/DatabaseError.h"
@@ -16,8 +15,7 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace autonotify::host {
 
-/// A schema of its own on the server that AUTONOTIFY_TEST_DATABASE names, with a finished database
-/// without rows; both go with the object.
+/// A schema of its own with a finished database without rows; both go with the object.
 class PostgresSchema {
  public:
   PostgresSchema() : PostgresSchema(true) {}
@@ -116,11 +114,8 @@ TEST(PostgresOpening, WhatCannotBeOpenedIsToldApart) {
 }
 
 TEST(PostgresOpening, PasswordsAreRefusedAndNotShown) {
-  for (const char* url :
-       {"postgresql://user:s3cret@host/firm", "postgres://:s3cret@host/firm",
-        "postgresql://host/firm?password=s3cret&port=1",
-        "postgresql://host/firm?sslpassword=s3cret", "postgresql://user:s3cret@host:%zz/firm",
-        "POSTGRES://user:s3cret@host/firm", "postgresql://user:s3cret/@host/firm"}) {
+  for (const auto& row : test::rowsOf("server_addresses.txt", "with a password", 1)) {
+    const std::string& url = row[0];
     const std::string words = descriptionOf(database_error::cannotOpen, [&] { openPostgres(url); });
     EXPECT_EQ(words.find("s3cret"), std::string::npos) << words;
     EXPECT_EQ(ServerAddress::shown(url).find("s3cret"), std::string::npos) << url;
